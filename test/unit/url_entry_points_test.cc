@@ -9,7 +9,9 @@
 
 #include "allocation_counter.h"
 #include "exact_copy.h"
+#include "rows.h"
 #include "url/korvane_links.h"
+#include "url/url_object.h"
 
 extern "C" int use_link_functions_from_c(void);
 
@@ -68,85 +70,56 @@ long parse(const std::wstring& url, url_info_u& info,
   return parse_url_u(text.data(), text.size(), code_page, &info);
 }
 
+// The parts that the last six fields of a row tell.
+Parts parts_of(const Row& row) {
+  return {row[1], row[2], row[3], row[4], row[6], number(row[5])};
+}
+
 TEST(ParseUrlU, WritesEveryPartAndNothingElse) {
-  const struct {
-    std::wstring url;
-    Parts want;
-  } rows[] = {
-      {L"http://h", {L"http://", L"", L"", L"h", L"/", 80}},
-      {L" PEER://h:4294967295/p?q#f",
-       {L"PEER://", L"", L"", L"h", L"/p?q", 4294967295}},
-      {L"ftp://u%20v:p%C3%A9@h%20/%41",
-       {L"ftp://", L"u v", L"p\u00E9", L"h%20", L"/%41", 21}},
-      {L"http://\u00FC%20:\U0001F600@\u4E2D:/\u4E2D",
-       {L"http://", L"\u00FC%20", L"\U0001F600", L"\u4E2D", L"/\u4E2D", 0}},
-      {std::wstring(L"http://a\0/\0", 11),
-       {L"http://", L"", L"", std::wstring(L"a\0", 2), std::wstring(L"/\0", 2),
-        80}},
-  };
-  for (const auto& row : rows) {
-    for (const unsigned code_page : {65001U, 0U, 0xFFFFFFFFU}) {
-      const auto info = patterned();
-      EXPECT_EQ(parse(row.url, *info, code_page), 0) << row.url;
-      EXPECT_TRUE(same(*info, *record_of(row.want, 5, code_page))) << row.url;
-    }
+  for (const Row& row : rows_of("urls")) {
+    const Parts parts = parts_of(row);
+    const auto type = url_object::schema_type_for(parts.schema);
+    const bool is_known = type != SCHEMA_UNKNOWN;
+    const auto info = patterned();
+    EXPECT_EQ(parse(row[0], *info), is_known ? 0 : URL_E_UNSUPPORTED) << row[0];
+    EXPECT_TRUE(same(*info, *record_of(parts, is_known ? 5 : 0))) << row[0];
+  }
+  for (const unsigned code_page : {0U, 0xFFFFFFFFU}) {
+    const auto info = patterned();
+    EXPECT_EQ(parse(L"mms://h", *info, code_page), 0);
+    EXPECT_EQ(info->code_page, code_page);
   }
 }
 
 TEST(ParseUrlU, LeavesTheRecordOfNoUrlAlone) {
-  const struct {
-    std::wstring url;
-    long want;
-  } rows[] = {
-      {L"", URL_E_UNSUPPORTED},
-      {L"foo://h/x", URL_E_UNSUPPORTED},
-      {std::wstring(300, L's') + L"://h", URL_E_UNSUPPORTED},
-      {L"foo://" + std::wstring(300, L'h'), URL_E_UNSUPPORTED},
-      {L"h/x", URL_E_PARSE},
-      {L" ", URL_E_PARSE},
-      {L"http:///x", URL_E_PARSE},
-      {L"foo:///x", URL_E_PARSE},
-      {L"http://u:p@h:x", URL_E_PARSE},
-  };
-  for (const auto& row : rows) {
-    const auto info = patterned();
-    EXPECT_EQ(parse(row.url, *info), row.want) << row.url;
-    EXPECT_TRUE(same(*info, *patterned())) << row.url;
+  const auto info = patterned();
+  for (const Row& row : rows_of("faults")) {
+    EXPECT_EQ(parse(row[0], *info), URL_E_PARSE) << row[0];
   }
+  EXPECT_EQ(parse(L"", *info), URL_E_UNSUPPORTED);
+  const std::wstring longer(300, L's');
+  EXPECT_EQ(parse(longer + L"://h", *info), URL_E_UNSUPPORTED);
+  EXPECT_EQ(parse(L"foo://" + longer, *info), URL_E_UNSUPPORTED);
+  EXPECT_TRUE(same(*info, *patterned()));
 }
 
 TEST(ParseUrlU, StopsAtTheFirstPartThatDoesNotFit) {
-  const auto text = [](std::size_t length) {
-    return std::wstring(length, L't');
-  };
-  const auto url_of = [](const Parts& parts) {
-    return parts.schema + parts.user + L":" + parts.password + L"@" +
-           parts.host + parts.path;
-  };
-  for (const std::size_t length : {255U, 256U, 257U}) {
-    const Parts rows[] = {
-        {L"http://", text(length), L"p", L"h", L"/", 80},
-        {L"http://", L"u", text(length), L"h", L"/", 80},
-        {L"http://", L"u", L"p", text(length), L"/", 80},
-        {L"http://", text(256), text(length), L"h", L"/", 80},
-    };
-    const int written_before[] = {1, 2, 3, 2};
-    for (std::size_t i = 0; i < 4; ++i) {
-      SCOPED_TRACE(testing::Message() << "row " << i << ", length " << length);
-      const bool fits = length <= URL_FIELD_CAPACITY;
+  std::wstring Parts::*const texts[] = {&Parts::user, &Parts::password,
+                                        &Parts::host, &Parts::path};
+  for (int i = 0; i < 4; ++i) {
+    const std::size_t capacity = i < 3 ? 256 : 2048;
+    for (const std::size_t length : {capacity - 1, capacity, capacity + 1}) {
+      SCOPED_TRACE(testing::Message() << "part " << i << ", length " << length);
+      Parts parts = {L"http://", L"u", L"p", L"h", L"/", 80};
+      (parts.*texts[i]).resize(length, L't');
+      const bool fits = length <= capacity;
       const auto info = patterned();
-      EXPECT_EQ(parse(url_of(rows[i]), *info), fits ? 0 : URL_E_BUFFER);
-      EXPECT_TRUE(
-          same(*info, *record_of(rows[i], fits ? 5 : written_before[i])));
+      EXPECT_EQ(parse(parts.schema + parts.user + L":" + parts.password + L"@" +
+                          parts.host + parts.path,
+                      *info),
+                fits ? 0 : URL_E_BUFFER);
+      EXPECT_TRUE(same(*info, *record_of(parts, fits ? 5 : i + 1)));
     }
-  }
-  for (const std::size_t length : {2047U, 2048U, 2049U}) {
-    const Parts parts = {L"http://", L"u", L"p", L"h", L"/" + text(length - 1),
-                         80};
-    const bool fits = length <= URL_PATH_CAPACITY;
-    const auto info = patterned();
-    EXPECT_EQ(parse(url_of(parts), *info), fits ? 0 : URL_E_BUFFER) << length;
-    EXPECT_TRUE(same(*info, *record_of(parts, fits ? 5 : 4))) << length;
   }
 }
 
@@ -170,27 +143,18 @@ std::wstring printed(const url_info_u& info) {
 }
 
 TEST(UrlInfoToStrU, PrintsTheRecord) {
-  const struct {
-    Parts parts;
-    std::wstring want;
-  } rows[] = {
-      {{L"http://", L"", L"", L"h", L"/x", 80}, L"http://h/x"},
-      {{L"http://", L"u v", L"", L"h", L"/x", 81}, L"http://u%20v:@h:81/x"},
-      {{L"FTP://", L"", L"p@", L"h", L"", 21}, L"FTP://:p%40@h"},
-      {{L"foo://", L"", L"", L"h", L"/", 443}, L"foo://h:443/"},
-      {{L"http://", L"u", L"p", L"h", L"/x", 0}, L""},
-      // The low half of the port counts.
-      {{L"http://", L"", L"", L"h", L"/x", 0x100000050}, L"http://h/x"},
-      {{L"http://", L"u", L"p", L"h", L"/x", 0x100000000}, L""},
-      {{L"", L"", L"", L"", L"", 0xFFFFFFFF}, L":4294967295"},
-      // Lengths are trusted: the host runs on into the port behind it.
-      {{L"http://", L"", L"", std::wstring(256, L'h') + L"Q", L"/", 'Q'},
-       L"http://" + std::wstring(256, L'h') + L"Q:81/"},
-  };
-  for (const auto& row : rows) {
-    const auto info = record_of(row.parts);
-    EXPECT_EQ(printed(*info), row.want);
+  for (const Row& row : rows_of("printed")) {
+    EXPECT_EQ(printed(*record_of(parts_of(row))), row[0]);
   }
+  // The low half of the port counts.
+  Parts parts = {L"http://", L"", L"", L"h", L"/", 0x100000050};
+  EXPECT_EQ(printed(*record_of(parts)), L"http://h/");
+  parts.port = 0x100000000;
+  EXPECT_EQ(printed(*record_of(parts)), L"");
+  // Lengths are trusted: the host runs on into the port behind it.
+  parts.host = std::wstring(257, L'Q');
+  parts.port = L'Q';
+  EXPECT_EQ(printed(*record_of(parts)), L"http://" + parts.host + L":81/");
 }
 
 TEST(UrlInfoToStrU, WritesOnlyWhatFits) {
@@ -208,91 +172,36 @@ TEST(UrlInfoToStrU, WritesOnlyWhatFits) {
 }
 
 TEST(ParseFilenameU, NamesTheLastSegmentBeforeTheQuery) {
-  const struct {
-    std::wstring url, want;
-  } rows[] = {
-      {L"http://h/a/b.zip?x=1", L"b.zip"},
-      {L"http://h/dir/My%20File.zip?x=1", L"My File.zip"},
-      {L"http://h/a/", L"index.html"},
-      {L"", L"index.html"},
-      {L"?", L"index.html"},
-      {L"name", L"name"},
-      {L"a\\b/c\\d.txt", L"d.txt"},
-      {L"http://h/a.zip?url=http://i/b.zip", L"a.zip"},
-      {L"http://h/a.zip?b/c?d/e", L"a.zip"},
-      {L"http://h/a&b.zip?x", L"a&b.zip"},
-      {L"http://h/a.zip#f", L"a.zip#f"},
-      {L"http://h/a:b|c", L"a_b_c"},
-      {L"http://h/f ", L"f"},
-      // Escaped separators and queries count after all.
-      {L"http://h/a%2Fb%5Cc.zip", L"c.zip"},
-      {L"http://h/c.zip%3Fd=e", L"c.zip_"},
-      {L"http://h/c.zip%3Furl=d%2Fe%26f%3F", L"e"},
-      {L"http://h/%E4%B8%AD.txt", L"\u4E2D.txt"},
-      {L"http://h/\U0001F600%20", L"\U0001F600%20"},
-      {std::wstring(L"http://h/a\0b", 12), L"a"},
-      {std::wstring(L"\0/a", 3), L"a"},
-  };
-  for (const auto& row : rows) {
-    const ExactCopy url{std::wstring_view(row.url)};
-    std::wstring out(row.want.size() + 2, L'#');
-    for (const std::size_t capacity : {row.want.size(), out.size()}) {
+  for (const Row& row : rows_of("names of URLs")) {
+    const ExactCopy url{std::wstring_view(row[0])};
+    const std::size_t size = row[1].size();
+    for (const std::size_t capacity : {size - 1, size, size + 2}) {
+      const bool fits = capacity >= size;
+      std::wstring out(size + 2, L'#');
       std::size_t length = capacity;
       EXPECT_EQ(
-          parse_filename_u(out.data(), &length, url.data(), url.size(), 0), 0)
-          << row.url;
-      EXPECT_EQ(length, row.want.size()) << row.url;
-      EXPECT_EQ(out, row.want + L"##") << row.url;
+          parse_filename_u(out.data(), &length, url.data(), url.size(), 0),
+          fits ? 0 : URL_E_BUFFER);
+      EXPECT_EQ(length, fits ? size : capacity) << row[0];
+      EXPECT_EQ(out, fits ? row[1] + L"##" : std::wstring(size + 2, L'#'));
     }
-    std::wstring untouched(row.want.size(), L'#');
-    std::size_t length = row.want.size() - 1;
-    EXPECT_EQ(
-        parse_filename_u(untouched.data(), &length, url.data(), url.size(), 0),
-        URL_E_BUFFER)
-        << row.url;
-    EXPECT_EQ(length, row.want.size() - 1) << row.url;
-    EXPECT_EQ(untouched, std::wstring(row.want.size(), L'#')) << row.url;
   }
 }
 
 TEST(ParseFilenameU, HandsTheCodePageOn) {
-  const std::wstring url = L"http://h/caf%E9%E9";
   wchar_t out[8];
   std::size_t length = 8;
-  EXPECT_EQ(parse_filename_u(out, &length, url.data(), url.size(), 1251), 0);
+  EXPECT_EQ(parse_filename_u(out, &length, L"h/caf%E9%E9", 11, 1251), 0);
   EXPECT_EQ(std::wstring(out, length), L"caf\u0439\u0439");
 }
 
 TEST(IsSupportSchema, TakesWholeSchemesThatFilesAreLoadedFrom) {
-  const struct {
-    std::string schema;
-    unsigned want;
-  } rows[] = {
-      {"http://", 1},
-      {"HTTPS://", 1},
-      {"ftp://", 1},
-      {"ftps://", 1},
-      {"mms://", 1},
-      {"mmst://", 1},
-      {"rtsp://", 1},
-      {"Rtspt://", 1},
-      {"peer://", 0},
-      {"", 0},
-      {"https", 0},
-      {"http://x", 0},
-      {"foo://", 0},
-      // A text ends at its first zero and where it cannot be read.
-      {std::string("http://\0x\0", 10), 1},
-      {std::string("\0http://", 8), 0},
-      {"http://\x81", 1},
-      {"http://\xE4", 0},
-      {"\xC3\xA4://", 0},
-  };
-  for (const auto& row : rows) {
-    const ExactCopy schema{std::string_view(row.schema)};
+  for (const Row& row : rows_of("supported")) {
+    const std::string text = bytes(row[0]);
+    const ExactCopy schema{std::string_view(text)};
     unsigned supported = 0xA5;
     EXPECT_EQ(is_support_schema(schema.data(), schema.size(), &supported), 0);
-    EXPECT_EQ(supported, row.want) << row.schema;
+    EXPECT_EQ(supported, number(row[1])) << row[0];
   }
 }
 
@@ -357,26 +266,27 @@ TEST(UrlFunctions, TakeTheLongestLength) {
 }
 
 TEST(UrlFunctions, AllocateOnlyForForeignText) {
-  const std::wstring plain = L"https://host.example:8080/a/b?c=d#e";
-  const std::wstring user = L"ftp://user:pass%20word@host.example/a";
-  const std::wstring name = L"http://h/a%20name%3A" + std::wstring(200, L'n');
-  const std::wstring long_name = L"http://h/%41" + std::wstring(2000, L'n');
   const auto info = patterned();
   wchar_t out[2048];
-  const auto name_of = [&out](const std::wstring& url) {
-    std::size_t length = 2048;
-    parse_filename_u(out, &length, url.data(), url.size(), 0);
+  const auto allocations_for = [&](const std::wstring& url, bool name) {
+    return allocations_of([&] {
+      std::size_t length = 2048;
+      name ? parse_filename_u(out, &length, url.data(), url.size(), 0)
+           : parse_url_u(url.data(), url.size(), 0, info.get());
+    });
   };
+  EXPECT_EQ(allocations_for(L"https://host:8080/a/b?c=d#e", false), 0U);
+  EXPECT_EQ(allocations_for(L"ftp://user:pass%20word@host/a", false), 0U);
+  const std::wstring name(250, L'n');
+  EXPECT_EQ(allocations_for(L"http://h/a%20:" + name, true), 0U);
+  EXPECT_EQ(allocations_for(L"http://h/%41" + name + name, true), 1U);
+  const auto record = record_of({L"ftp://", L"u ", L"", L"h", L"/", 12345});
   EXPECT_EQ(allocations_of([&] {
-              parse_url_u(plain.data(), plain.size(), 0, info.get());
+              std::size_t length = 2048;
+              url_info_to_str_u(out, &length, record.get());
             }),
             0U);
-  EXPECT_EQ(allocations_of(
-                [&] { parse_url_u(user.data(), user.size(), 0, info.get()); }),
-            0U);
-  EXPECT_EQ(allocations_of([&] { name_of(name); }), 0U);
-  EXPECT_EQ(allocations_of([&] { name_of(long_name); }), 1U);
-  EXPECT_EQ(allocations_of([&] {
+  EXPECT_EQ(allocations_of([] {
               unsigned supported;
               is_support_schema("rtspt://", 8, &supported);
             }),
@@ -384,60 +294,41 @@ TEST(UrlFunctions, AllocateOnlyForForeignText) {
 }
 
 TEST(UrlFunctions, AnswerWantOfMemoryAndWriteNothing) {
-  const auto fails = [](long answer) { EXPECT_EQ(answer, URL_E_BUFFER); };
-  const std::wstring foreign(300, L'n');
-  const std::wstring url = L"ftp://" + foreign + L"%E9:" + foreign + L"%E9@h";
-  const auto info = patterned();
-  EXPECT_GT(fail_each_allocation(
-                [&] {
-                  const long answer =
-                      parse_url_u(url.data(), url.size(), 0, info.get());
-                  return answer;
-                },
-                [&](long answer) {
-                  fails(answer);
-                  EXPECT_TRUE(same(*info, *patterned()));
-                }),
-            4U);
-
-  wchar_t out[512] = {L'#'};
-  std::size_t length = 512;
-  EXPECT_GT(fail_each_allocation(
-                [&] {
-                  return parse_filename_u(out, &length, url.data(), url.size(),
-                                          0);
-                },
-                [&](long answer) {
-                  fails(answer);
-                  EXPECT_EQ(length, 512U);
-                  EXPECT_EQ(out[0], L'#');
-                }),
-            2U);
-
-  unsigned supported = 0xA5;
+  const std::wstring foreign = std::wstring(300, L'n') + L"%E9";
+  const std::wstring url = L"ftp://" + foreign + L":" + foreign + L"@h";
   const std::string schema = "foo://\xE9 and more than fits in place";
-  EXPECT_GT(fail_each_allocation(
-                [&] {
-                  return is_support_schema(schema.data(), schema.size(),
-                                           &supported);
-                },
-                [&](long answer) {
-                  fails(answer);
-                  EXPECT_EQ(supported, 0xA5U);
-                }),
-            1U);
-
   const auto printed_info =
       record_of({L"http://", L"", L"", L"h", L"/", 12345});
+  const auto info = patterned();
+  wchar_t out[512] = {L'#'};
+  std::size_t length = 512;
+  unsigned supported = 0xA5;
+  const auto is_refused = [&](long answer) {
+    EXPECT_EQ(answer, URL_E_BUFFER);
+    EXPECT_TRUE(same(*info, *patterned()));
+    EXPECT_EQ(out[0], L'#');
+    EXPECT_EQ(length, 512U);
+    EXPECT_EQ(supported, 0xA5U);
+  };
+  const auto refusals = [&](auto call) {
+    return fail_each_allocation(call, is_refused);
+  };
+  EXPECT_GT(refusals([&] {
+              return is_support_schema(schema.data(), schema.size(),
+                                       &supported);
+            }),
+            1U);
+  supported = 0xA5;
+  EXPECT_GT(refusals([&] {
+              return parse_filename_u(out, &length, url.data(), url.size(), 0);
+            }),
+            2U);
+  out[0] = L'#';
   length = 512;
-  EXPECT_GT(
-      fail_each_allocation(
-          [&] { return url_info_to_str_u(out, &length, printed_info.get()); },
-          [&](long answer) {
-            fails(answer);
-            EXPECT_EQ(length, 512U);
-          }),
-      0U);
+  EXPECT_GT(refusals([&] {
+              return parse_url_u(url.data(), url.size(), 0, info.get());
+            }),
+            4U);
 }
 
 TEST(UrlFunctions, AreUsableFromC) {
