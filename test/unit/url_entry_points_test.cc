@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +17,6 @@ extern "C" int use_link_functions_from_c(void);
 namespace {
 
 constexpr unsigned kCodePage = 65001;
-constexpr std::size_t kAbsurdLengths[] = {
-    std::size_t{1} << 32, std::size_t{1} << 48, std::size_t{1} << 61,
-    std::numeric_limits<std::size_t>::max()};
-
 // A record that holds a pattern wherever a test puts nothing.
 std::unique_ptr<url_info_u> patterned() {
   auto info = std::make_unique<url_info_u>();
@@ -205,133 +200,122 @@ TEST(IsSupportSchema, TakesWholeSchemesThatFilesAreLoadedFrom) {
   }
 }
 
-TEST(UrlFunctions, RefuseNullPointers) {
-  auto info = patterned();
-  wchar_t out[4] = {L'#'};
-  std::size_t length = 4;
-  unsigned supported = 0xA5;
+// Outputs of every kind, in the state that a failure leaves them in.
+class UrlFunctions : public testing::Test {
+ protected:
+  void expect_untouched() {
+    EXPECT_TRUE(same(*info_, *patterned()));
+    EXPECT_EQ(out_, std::wstring(2048, L'#'));
+    EXPECT_EQ(length_, 2048U);
+    EXPECT_EQ(supported_, 0xA5U);
+  }
+  long parse_url(const std::wstring& url) {
+    return parse_url_u(url.data(), url.size(), 0, info_.get());
+  }
+  long print(const url_info_u& info) {
+    return url_info_to_str_u(out_.data(), &length_, &info);
+  }
+  long parse_filename(const std::wstring& url) {
+    return parse_filename_u(out_.data(), &length_, url.data(), url.size(), 0);
+  }
+  long is_support(const std::string& schema) {
+    return is_support_schema(schema.data(), schema.size(), &supported_);
+  }
+
+  std::unique_ptr<url_info_u> info_ = patterned();
+  std::wstring out_ = std::wstring(2048, L'#');
+  std::size_t length_ = 2048;
+  unsigned supported_ = 0xA5;
+};
+
+TEST_F(UrlFunctions, RefuseNullPointers) {
   const wchar_t* const url = L"http://h";
-  EXPECT_EQ(parse_url_u(nullptr, 0, 0, info.get()), URL_E_INVALID_ARG);
-  EXPECT_EQ(parse_url_u(url, 8, 0, nullptr), URL_E_INVALID_ARG);
-  EXPECT_EQ(url_info_to_str_u(nullptr, &length, info.get()), URL_E_INVALID_ARG);
-  EXPECT_EQ(url_info_to_str_u(out, nullptr, info.get()), URL_E_INVALID_ARG);
-  EXPECT_EQ(url_info_to_str_u(out, &length, nullptr), URL_E_INVALID_ARG);
-  EXPECT_EQ(parse_filename_u(nullptr, &length, url, 8, 0), URL_E_INVALID_ARG);
-  EXPECT_EQ(parse_filename_u(out, nullptr, url, 8, 0), URL_E_INVALID_ARG);
-  EXPECT_EQ(parse_filename_u(out, &length, nullptr, 0, 0), URL_E_INVALID_ARG);
-  EXPECT_EQ(is_support_schema(nullptr, 0, &supported), URL_E_INVALID_ARG);
-  EXPECT_EQ(is_support_schema("http://", 7, nullptr), URL_E_INVALID_ARG);
-  EXPECT_TRUE(same(*info, *patterned()));
-  EXPECT_EQ(out[0], L'#');
-  EXPECT_EQ(length, 4U);
-  EXPECT_EQ(supported, 0xA5U);
+  wchar_t* const out = out_.data();
+  for (const long answer : {parse_url_u(nullptr, 0, 0, info_.get()),
+                            parse_url_u(url, 8, 0, nullptr),
+                            url_info_to_str_u(nullptr, &length_, info_.get()),
+                            url_info_to_str_u(out, nullptr, info_.get()),
+                            url_info_to_str_u(out, &length_, nullptr),
+                            parse_filename_u(nullptr, &length_, url, 8, 0),
+                            parse_filename_u(out, nullptr, url, 8, 0),
+                            parse_filename_u(out, &length_, nullptr, 0, 0),
+                            is_support_schema(nullptr, 0, &supported_),
+                            is_support_schema("http://", 7, nullptr)}) {
+    EXPECT_EQ(answer, URL_E_INVALID_ARG);
+  }
+  expect_untouched();
 }
 
-TEST(UrlFunctions, RefuseAbsurdLengths) {
-  const auto untouched = record_of({L"http://", L"u", L"p", L"h", L"/", 81});
-  auto info = record_of({L"http://", L"u", L"p", L"h", L"/", 81});
-  wchar_t out[64];
-  std::size_t length = 64;
-  unsigned supported = 0xA5;
-  for (const std::size_t absurd : kAbsurdLengths) {
-    EXPECT_EQ(parse_url_u(L"http://h", absurd, 0, info.get()), URL_E_BUFFER);
-    EXPECT_TRUE(same(*info, *untouched));
-    EXPECT_EQ(parse_filename_u(out, &length, L"a", absurd, 0), URL_E_BUFFER);
-    EXPECT_EQ(is_support_schema("ftp://", absurd, &supported), URL_E_BUFFER);
-    for (std::uint64_t* field :
-         {&info->schema_len, &info->user_len, &info->password_len,
-          &info->host_len, &info->path_len}) {
-      const std::uint64_t before = *field;
-      *field = absurd;
-      EXPECT_EQ(url_info_to_str_u(out, &length, info.get()), URL_E_BUFFER);
-      *field = before;
+TEST_F(UrlFunctions, RefuseAbsurdLengths) {
+  for (const std::size_t absurd :
+       {std::size_t{1} << 32, std::size_t{1} << 61, ~std::size_t{0}}) {
+    EXPECT_EQ(parse_url_u(L"", absurd, 0, info_.get()), URL_E_BUFFER);
+    EXPECT_EQ(parse_filename_u(out_.data(), &length_, L"", absurd, 0),
+              URL_E_BUFFER);
+    EXPECT_EQ(is_support_schema("", absurd, &supported_), URL_E_BUFFER);
+    for (std::uint64_t url_info_u::*const field :
+         {&url_info_u::schema_len, &url_info_u::user_len,
+          &url_info_u::password_len, &url_info_u::host_len,
+          &url_info_u::path_len}) {
+      const auto info = record_of({L"http://", L"u", L"p", L"h", L"/", 81});
+      (*info).*field = absurd;
+      EXPECT_EQ(print(*info), URL_E_BUFFER);
     }
   }
-  EXPECT_EQ(length, 64U);
-  EXPECT_EQ(supported, 0xA5U);
+  expect_untouched();
 }
 
 // Texts that are told by their first unit: the rest is not read.
-TEST(UrlFunctions, TakeTheLongestLength) {
+TEST_F(UrlFunctions, TakeTheLongestLength) {
   const std::size_t longest = 0xFFFFFFFF;
-  auto info = record_of({L"http://", L"", L"", L"h", L"/", 0});
+  EXPECT_EQ(parse_url_u(L"://", longest, 0, info_.get()), URL_E_PARSE);
+  EXPECT_EQ(parse_filename_u(out_.data(), &length_, L"?", longest, 0), 0);
+  EXPECT_EQ(is_support_schema("", longest, &supported_), 0);
+  const auto info = record_of({L"http://", L"", L"", L"h", L"/", 0});
   info->path_len = longest;
-  wchar_t out[16];
-  std::size_t length = 16;
-  unsigned supported = 0xA5;
-  EXPECT_EQ(parse_url_u(L"://", longest, 0, info.get()), URL_E_PARSE);
-  EXPECT_EQ(parse_filename_u(out, &length, L"?", longest, 0), 0);
-  EXPECT_EQ(is_support_schema("", longest, &supported), 0);
-  EXPECT_EQ(url_info_to_str_u(out, &length, info.get()), 0);
+  EXPECT_EQ(print(*info), 0);
 }
 
-TEST(UrlFunctions, AllocateOnlyForForeignText) {
-  const auto info = patterned();
-  wchar_t out[2048];
-  const auto allocations_for = [&](const std::wstring& url, bool name) {
-    return allocations_of([&] {
-      std::size_t length = 2048;
-      name ? parse_filename_u(out, &length, url.data(), url.size(), 0)
-           : parse_url_u(url.data(), url.size(), 0, info.get());
-    });
-  };
-  EXPECT_EQ(allocations_for(L"https://host:8080/a/b?c=d#e", false), 0U);
-  EXPECT_EQ(allocations_for(L"ftp://user:pass%20word@host/a", false), 0U);
-  const std::wstring name(250, L'n');
-  EXPECT_EQ(allocations_for(L"http://h/a%20:" + name, true), 0U);
-  EXPECT_EQ(allocations_for(L"http://h/%41" + name + name, true), 1U);
-  const auto record = record_of({L"ftp://", L"u ", L"", L"h", L"/", 12345});
-  EXPECT_EQ(allocations_of([&] {
-              std::size_t length = 2048;
-              url_info_to_str_u(out, &length, record.get());
-            }),
-            0U);
-  EXPECT_EQ(allocations_of([] {
-              unsigned supported;
-              is_support_schema("rtspt://", 8, &supported);
-            }),
-            0U);
+TEST_F(UrlFunctions, AllocateOnlyForForeignText) {
+  const std::wstring plain = L"https://host:8080/a/b?c=d#e";
+  const std::wstring user = L"ftp://user:pass%20word@host/a";
+  const std::wstring name = L"http://h/a%20:" + std::wstring(250, L'n');
+  const std::wstring long_name = name + std::wstring(250, L'n');
+  const std::string schema = "rtspt://";
+  const auto info = record_of({L"ftp://", L"u ", L"", L"h", L"/", 12345});
+  EXPECT_EQ(allocations_of([&] { parse_url(plain); }), 0U);
+  EXPECT_EQ(allocations_of([&] { parse_url(user); }), 0U);
+  EXPECT_EQ(allocations_of([&] { print(*info); }), 0U);
+  length_ = 2048;
+  EXPECT_EQ(allocations_of([&] { parse_filename(name); }), 0U);
+  length_ = 2048;
+  EXPECT_EQ(allocations_of([&] { parse_filename(long_name); }), 1U);
+  EXPECT_EQ(allocations_of([&] { is_support(schema); }), 0U);
 }
 
-TEST(UrlFunctions, AnswerWantOfMemoryAndWriteNothing) {
+TEST_F(UrlFunctions, AnswerWantOfMemoryAndWriteNothing) {
   const std::wstring foreign = std::wstring(300, L'n') + L"%E9";
   const std::wstring url = L"ftp://" + foreign + L":" + foreign + L"@h";
   const std::string schema = "foo://\xE9 and more than fits in place";
-  const auto printed_info =
-      record_of({L"http://", L"", L"", L"h", L"/", 12345});
-  const auto info = patterned();
-  wchar_t out[512] = {L'#'};
-  std::size_t length = 512;
-  unsigned supported = 0xA5;
-  const auto is_refused = [&](long answer) {
-    EXPECT_EQ(answer, URL_E_BUFFER);
-    EXPECT_TRUE(same(*info, *patterned()));
-    EXPECT_EQ(out[0], L'#');
-    EXPECT_EQ(length, 512U);
-    EXPECT_EQ(supported, 0xA5U);
+  const auto refusals = [this](auto call) {
+    const auto is_refused = [this](long answer) {
+      EXPECT_EQ(answer, URL_E_BUFFER);
+      expect_untouched();
+    };
+    const std::size_t count = fail_each_allocation(call, is_refused);
+    // The last call succeeded.
+    info_ = patterned();
+    out_.assign(2048, L'#');
+    length_ = 2048;
+    supported_ = 0xA5;
+    return count;
   };
-  const auto refusals = [&](auto call) {
-    return fail_each_allocation(call, is_refused);
-  };
-  EXPECT_GT(refusals([&] {
-              return is_support_schema(schema.data(), schema.size(),
-                                       &supported);
-            }),
-            1U);
-  supported = 0xA5;
-  EXPECT_GT(refusals([&] {
-              return parse_filename_u(out, &length, url.data(), url.size(), 0);
-            }),
-            2U);
-  out[0] = L'#';
-  length = 512;
-  EXPECT_GT(refusals([&] {
-              return parse_url_u(url.data(), url.size(), 0, info.get());
-            }),
-            4U);
+  EXPECT_GT(refusals([&] { return parse_url(url); }), 4U);
+  EXPECT_GT(refusals([&] { return parse_filename(url); }), 2U);
+  EXPECT_GT(refusals([&] { return is_support(schema); }), 1U);
 }
 
-TEST(UrlFunctions, AreUsableFromC) {
+TEST(LinkFunctions, AreUsableFromC) {
   EXPECT_EQ(use_link_functions_from_c(), 0) << "the line that failed";
 }
 
