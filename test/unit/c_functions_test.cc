@@ -4,8 +4,8 @@
 
 #include <cstring>
 #include <cwchar>
+#include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "allocation_counter.h"
@@ -19,15 +19,12 @@ namespace {
 
 // Outputs of every kind.
 struct Outputs {
-  long print(const url_info_u& info) {
-    return url_info_to_str_u(text, &length, &info);
-  }
-
   url_info_u url;
   ed2k_url_info_u ed2k;
   unsigned char hash[MAGNET_HASH_SIZE];
   wchar_t text[2048];
   std::size_t length;
+  unsigned supported;
 };
 
 Outputs patterned() {
@@ -42,7 +39,11 @@ bool is_untouched(const Outputs& out) {
   return std::memcmp(&out, &fresh, sizeof fresh) == 0;
 }
 
-using Call = long (*)(Outputs& out, const wchar_t* text, std::size_t size);
+// The functions that read text, each with its answer to too much of it.
+struct Function {
+  long (*call)(Outputs& out, const wchar_t* text, std::size_t size);
+  long failure;
+};
 
 long parse_url(Outputs& out, const wchar_t* text, std::size_t size) {
   return parse_url_u(text, size, 0, &out.url);
@@ -50,11 +51,33 @@ long parse_url(Outputs& out, const wchar_t* text, std::size_t size) {
 long parse_filename(Outputs& out, const wchar_t* text, std::size_t size) {
   return parse_filename_u(out.text, &out.length, text, size, 0);
 }
+long is_support(Outputs& out, const wchar_t* text, std::size_t size) {
+  char schema[64];
+  for (char& byte : schema) byte = static_cast<char>(*text == 0 ? 0 : *text++);
+  return is_support_schema(schema, size, &out.supported);
+}
 long parse_ed2k(Outputs& out, const wchar_t* text, std::size_t size) {
   return parse_ed2k_url_u(text, size, &out.ed2k);
 }
 long parse_magnet(Outputs& out, const wchar_t* text, std::size_t size) {
   return parse_magnet_url_u(text, size, out.hash);
+}
+
+const std::map<std::wstring, Function>& functions() {
+  static const std::map<std::wstring, Function> kFunctions = {
+      {L"parse_url_u", {parse_url, -4}},
+      {L"parse_filename_u", {parse_filename, -4}},
+      {L"is_support_schema", {is_support, -4}},
+      {L"parse_ed2k_url_u", {parse_ed2k, -1}},
+      {L"parse_magnet_url_u", {parse_magnet, -1}}};
+  return kFunctions;
+}
+
+// Prints a record; the text, or the code as text.
+std::wstring printed(const url_info_u& info) {
+  Outputs out = patterned();
+  const long code = url_info_to_str_u(out.text, &out.length, &info);
+  return code == 0 ? std::wstring(out.text, out.length) : std::to_wstring(code);
 }
 
 url_info_u record(const std::wstring& host, std::uint64_t port) {
@@ -84,26 +107,16 @@ TEST(ParseFilenameU, NamesTheLastSegmentBeforeTheQuery) {
 
 TEST(UrlInfoToStrU, TrustsLengthsAndTakesTheLowHalfOfThePort) {
   const std::wstring longer(256, L'Q');
-  const std::pair<url_info_u, std::wstring> cases[] = {
-      {record(L"h", 0x100000050), L"http://h"},
-      {record(L"h", 0x100000000), L""},
-      {record(longer, 80), L"http://" + longer}};
-  for (const auto& [info, want] : cases) {
-    Outputs out = patterned();
-    EXPECT_EQ(out.print(info), 0);
-    EXPECT_EQ(std::wstring(out.text, out.length), want);
-  }
+  EXPECT_EQ(printed(record(L"h", 0x100000050)), L"http://h");
+  EXPECT_EQ(printed(record(L"h", 0x100000000)), L"");
   // The host runs on into the port behind it.
   url_info_u info = record(longer, L'Q');
   info.host_len = 257;
-  Outputs out = patterned();
-  EXPECT_EQ(out.print(info), 0);
-  EXPECT_EQ(std::wstring(out.text, out.length), L"http://" + longer + L"Q:81");
+  EXPECT_EQ(printed(info), L"http://" + longer + L"Q:81");
 }
 
 TEST(LinkFunctions, RefuseNullPointers) {
   Outputs out = patterned();
-  unsigned supported = 0;
   const std::pair<long, long> answers[] = {
       {parse_url(out, nullptr, 0), -11},
       {parse_url_u(L"http://h", 8, 0, nullptr), -11},
@@ -113,7 +126,7 @@ TEST(LinkFunctions, RefuseNullPointers) {
       {parse_filename_u(nullptr, &out.length, L"a", 1, 0), -11},
       {parse_filename_u(out.text, nullptr, L"a", 1, 0), -11},
       {parse_filename(out, nullptr, 0), -11},
-      {is_support_schema(nullptr, 0, &supported), -11},
+      {is_support_schema(nullptr, 0, &out.supported), -11},
       {is_support_schema("http://", 7, nullptr), -11},
       {parse_ed2k(out, nullptr, 5), -11},
       {parse_ed2k_url_u(L"ed2k://", 7, nullptr), -11},
@@ -122,132 +135,73 @@ TEST(LinkFunctions, RefuseNullPointers) {
     EXPECT_EQ(got, want) << "line " << &got - &answers[0].first;
   }
   EXPECT_TRUE(is_untouched(out));
-  EXPECT_EQ(supported, 0U);
 }
 
 TEST(LinkFunctions, RefuseAbsurdLengths) {
-  constexpr std::pair<Call, long> kCalls[] = {{parse_url, -4},
-                                              {parse_filename, -4},
-                                              {parse_ed2k, -1},
-                                              {parse_magnet, -1}};
   Outputs out = patterned();
-  unsigned supported = 7;
   for (const std::size_t absurd :
        {std::size_t{1} << 32, std::size_t{1} << 61, ~std::size_t{0}}) {
-    for (const auto& [call, want] : kCalls) {
-      EXPECT_EQ(call(out, L"", absurd), want) << absurd;
+    for (const auto& [name, function] : functions()) {
+      EXPECT_EQ(function.call(out, L"", absurd), function.failure) << name;
     }
-    EXPECT_EQ(is_support_schema("", absurd, &supported), -4);
     for (std::uint64_t url_info_u::*const field :
          {&url_info_u::schema_len, &url_info_u::user_len,
           &url_info_u::password_len, &url_info_u::host_len,
           &url_info_u::path_len}) {
       url_info_u info = record(L"h", 81);
       info.*field = absurd;
-      EXPECT_EQ(out.print(info), -4) << absurd;
+      EXPECT_EQ(printed(info), L"-4") << absurd;
     }
   }
   EXPECT_TRUE(is_untouched(out));
-  EXPECT_EQ(supported, 7U);
 }
 
 // Texts that are told by their first units: the rest is not read.
 TEST(LinkFunctions, TakeTheLongestLength) {
   constexpr std::size_t kLongest = 0xFFFFFFFF;
-  Outputs out = patterned();
-  unsigned supported = 7;
-  EXPECT_EQ(parse_url(out, L"://", kLongest), -9);
-  EXPECT_EQ(parse_filename(out, L"?", kLongest), 0);
-  EXPECT_EQ(is_support_schema("", kLongest, &supported), 0);
+  check<std::wstring, std::wstring>(
+      "longest", [](const std::wstring& name, const std::wstring& text) {
+        Outputs out = patterned();
+        return functions().at(name).call(out, text.c_str(), kLongest);
+      });
   url_info_u info = record(L"h", 0);
   info.path_len = kLongest;
-  EXPECT_EQ(out.print(info), 0);
-}
-
-const std::wstring& ed2k_hash() {
-  static const std::wstring kHash = L"|100|0123456789ABCDEF0123456789ABCDEF|";
-  return kHash;
+  EXPECT_EQ(printed(info), L"");
 }
 
 TEST(LinkFunctions, AllocateOnlyForForeignText) {
-  const std::wstring long_name(250, L'n');
-  const std::wstring hash = L"0123456789ABCDEF0123456789ABCDEF";
-  const std::wstring link = L"ed2k://|file|a" + ed2k_hash();
-  const std::wstring topic = L"magnet:?xt=urn:btih:";
-  const std::wstring items = L"&tr=udp%3A%2F%2Fh%3A80&dn=%20";
-  const std::tuple<Call, std::wstring, std::size_t> cases[] = {
-      {parse_url, L"https://host:8080/a/b?c=d#e", 0},
-      {parse_url, L"ftp://user:pass%20word@host/a", 0},
-      {parse_filename, L"http://h/a%20:" + long_name, 0},
-      {parse_filename, L"http://h/a%20:" + long_name + long_name, 1},
-      {parse_ed2k, link, 0},
-      {parse_ed2k, L"ed2k://|file|a%20b" + ed2k_hash(), 0},
-      {parse_ed2k, L"ed2k://|file|\x4E2D%41" + ed2k_hash(), 0},
-      {parse_ed2k, L"ed2k://%7Cfile%7Ca%7C +7x%7C" + hash + L"%7C/", 0},
-      {parse_ed2k, link + L"p=" + hash + L":" + hash + L"00|s=http://h/x|", 0},
-      {parse_ed2k, link + L"h=AERUKZ4JVPG66AJDIVTYTK6N54ASGRLH|", 0},
-      {parse_ed2k, link + L"sources,a.long.host.name.example.org:0x10|", 0},
-      {parse_magnet, topic + hash + L"01234567" + items + items, 0},
-      {parse_magnet, topic + hash + items, 0},
-      {parse_magnet, L"magnet:?xt=x", 0}};
-  for (const auto& [call, text, want] : cases) {
-    Outputs out = patterned();
-    EXPECT_EQ(allocations_of([&, call = call, text = text.data(),
-                              size = text.size()] { call(out, text, size); }),
-              want)
-        << text;
-  }
+  check<std::wstring, std::wstring>(
+      "allocations", [](const std::wstring& name, const std::wstring& text) {
+        const auto call = functions().at(name).call;
+        Outputs out = patterned();
+        return allocations_of([&] { call(out, text.data(), text.size()); });
+      });
   Outputs out = patterned();
-  unsigned supported = 0;
   const url_info_u info = record(L"host", 12345);
-  EXPECT_EQ(
-      allocations_of([&] {
-        out.print(info);
-        is_support_schema("rtspt://", 8, &supported);
-        unsigned size = 9;
-        base64_encode(reinterpret_cast<char*>(out.text), &size, out.hash, 6);
-        base64_decode(out.hash, &size, reinterpret_cast<char*>(out.text), 8);
-      }),
-      0U);
+  char text[9];
+  unsigned size = sizeof text;
+  EXPECT_EQ(allocations_of([&] {
+              url_info_to_str_u(out.text, &out.length, &info);
+              base64_encode(text, &size, out.hash, 6);
+              base64_decode(out.hash, &size, text, size);
+            }),
+            0U);
 }
 
 TEST(LinkFunctions, AnswerWantOfMemoryAndWriteNothing) {
-  const std::wstring foreign = std::wstring(300, L'n') + L"%E9";
-  const std::wstring url = L"ftp://" + foreign + L":" + foreign + L"@h";
-  const std::wstring ed2k = L"ed2k://|file|" + std::wstring(2000, L'n') +
-                            L"%E4%B8%AD" + ed2k_hash() + L"sources,\x4E2D:1|";
-  const std::wstring magnet =
-      L"magnet:?xt=urn:btih:" + std::wstring(16, L'\xE9');
-  const std::tuple<Call, std::wstring, long, std::size_t> cases[] = {
-      {parse_url, url, -4, 5},
-      {parse_filename, url, -4, 3},
-      {parse_ed2k, ed2k, -1, 3},
-      {parse_magnet, magnet, -1, 1}};
-  for (const auto& [call, text, want, least] : cases) {
-    Outputs out = patterned();
-    const auto expect_refusal = [&out, want = want](long answer) {
-      EXPECT_EQ(answer, want);
-      EXPECT_TRUE(is_untouched(out));
-    };
-    EXPECT_GE(fail_each_allocation(
-                  [&, call = call, text = text.data(), size = text.size()] {
-                    return call(out, text, size);
-                  },
-                  expect_refusal),
-              least)
-        << text;
-    EXPECT_FALSE(is_untouched(out));
-  }
-  unsigned supported = 7;
-  const std::string schema = "foo://\xE9 and more than fits in place";
-  const auto is_supported = [&] {
-    return is_support_schema(schema.data(), schema.size(), &supported);
-  };
-  const auto expect_refusal = [&](long answer) {
-    EXPECT_EQ(answer, -4);
-    EXPECT_EQ(supported, 7U);
-  };
-  EXPECT_GE(fail_each_allocation(is_supported, expect_refusal), 2U);
+  check<std::wstring, std::wstring, std::size_t>(
+      "allocating", [](const std::wstring& name, const std::wstring& text,
+                       std::size_t least) {
+        const auto& [call, failure] = functions().at(name);
+        Outputs out = patterned();
+        const std::size_t count = fail_each_allocation(
+            [&, call = call] { return call(out, text.data(), text.size()); },
+            [&, want = failure](long answer) {
+              EXPECT_EQ(answer, want);
+              EXPECT_TRUE(is_untouched(out));
+            });
+        return count >= least && !is_untouched(out);
+      });
 }
 
 TEST(LinkFunctions, AreUsableFromC) {
