@@ -22,8 +22,8 @@ Texts plain_pages();
 // About 144 characters: an escaped name, some of it beyond ASCII, and a query.
 Texts downloads();
 
-// "ftp://mary:p%40ss7@ftp.news.site42.org:2121/pub/releases/9/Annual-7.zip":
-// about 70 characters; a third of the users and half of the passwords escaped.
+// "ftp://mary:p%40ss7@ftp.news.site42.org:2121/pub/file-7.bin": about 60
+// characters; a third of the users and half of the passwords escaped.
 Texts urls_with_user();
 
 // The info hash, an escaped name and four to six escaped trackers.
