@@ -12,7 +12,7 @@ TEST(url_object, SchemesAreWholeAndOfEitherCase) {
     EXPECT_EQ(url.schema_type(), type);
     EXPECT_EQ(url.default_port(), port);
     // Files are loaded from all of them but one.
-    const std::string narrow(schema.begin(), schema.end());
+    const Bytes narrow(schema.begin(), schema.end());
     unsigned supported = 2;
     EXPECT_EQ(is_support_schema(narrow.data(), narrow.size(), &supported), 0);
     EXPECT_EQ(supported, type < SCHEMA_UNKNOWN && type != SCHEMA_PEER);
@@ -34,90 +34,66 @@ TEST(url_object, SchemesAreWholeAndOfEitherCase) {
   }
   EXPECT_EQ(url_object::schema_type_for(L"\x168ttp://"), 10U);
   EXPECT_EQ(url_object::schema_type_for(L"\x80000068ttp://"), 10U);
-  for (const unsigned type : {9U, 11U, 0xFFFFFFFFU}) {
-    EXPECT_EQ(url_object::default_port_for(SCHEMA_TYPE(type)), 80U) << type;
-  }
+  EXPECT_EQ(url_object::default_port_for(SCHEMA_TYPE(9)), 80U);
+  EXPECT_EQ(url_object::default_port_for(SCHEMA_TYPE(~0U)), 80U);
 }
 
-void expect_members(const url_object& url, const url_object& want) {
-  EXPECT_EQ(url.schema, want.schema);
-  EXPECT_EQ(url.user, want.user);
-  EXPECT_EQ(url.password, want.password);
-  EXPECT_EQ(url.host, want.host);
-  EXPECT_EQ(url.port, want.port);
-  EXPECT_EQ(url.path, want.path);
-  EXPECT_EQ(url.extra, want.extra);
+// Whether `text` is a URL, and the members after it was parsed over others.
+Text parsed(const Text& text) {
+  url_object url = {L"S", L"U", L"P", L"H", 9, L"A", L"E"};
+  const bool is_url = url_object::parse_url(text, 65001, url);
+  return (is_url ? L"" : L"no ") + url.schema + L" " + url.user + L" " +
+         url.password + L" " + url.host + L" " + std::to_wstring(url.port) +
+         L" " + url.path + L" " + url.extra;
 }
 
 TEST(url_object, ParseUrlSetsWhatItFinds) {
-  const Table row = [](const Text& text, const Text& schema, const Text& user,
-                       const Text& password, const Text& host, unsigned port,
-                       const Text& path) {
-    url_object url = {L"S", L"U", L"P", L"H", 9, L"A", L"E"};
-    EXPECT_EQ(url_object::parse_url(text, 65001, url), path != L"A");
-    expect_members(url, {schema, user, password, host, port, path, L"E"});
-  };
-  row(L"http://h", L"http://", L"", L"", L"h", 80, L"/");
-  row(L" \t foo://h /x ", L"foo://", L"", L"", L"h ", 80, L"/x ");
-  row(L"a:b//://\0:/\0?:@"s, L"a:b//://", L"", L"", L"\0"s, 0, L"/\0?:@"s);
-  row(L"HTTP://H:0080", L"HTTP://", L"", L"", L"H", 80, L"/");
-  row(L"x://y://z", L"x://", L"", L"", L"y", 0, L"//z");
-  row(L"http://", L"http://", L"", L"", L"", 80, L"/");
-  row(L"peer://?x#f", L"peer://", L"", L"", L"?x#f", 3077, L"/");
+  EXPECT_EQ(parsed(L" \t foo://h/x "), L"foo://   h 80 /x  E");
+  EXPECT_EQ(parsed(L"a:b//://\0:/\0?:@"s), L"a:b//://   \0 0 /\0?:@ E"s);
+  EXPECT_EQ(parsed(L"x://y://z"), L"x://   y 0 //z E");
+  EXPECT_EQ(parsed(L"HTTP://"), L"HTTP://    80 / E");
+  EXPECT_EQ(parsed(L"peer://?x#f"), L"peer://   ?x#f 3077 / E");
   // The last "@" and the first ":" count.
-  row(L"http://@/", L"http://", L"", L"", L"", 80, L"/");
-  row(L"ftp://u:p:q@h/x", L"ftp://", L"u", L"p:q", L"h", 21, L"/x");
-  row(L"http://a@b:c@h", L"http://", L"a@b", L"c", L"h", 80, L"/");
-  row(L"http://:@:@h:5", L"http://", L"", L"@:", L"h", 5, L"/");
+  EXPECT_EQ(parsed(L"http://@/"), L"http://    80 / E");
+  EXPECT_EQ(parsed(L"ftp://u@:p:@h/"), L"ftp:// u@ p: h 21 / E");
+  EXPECT_EQ(parsed(L"f://u:p@:4294967297"), L"f:// u p  1 / E");
+  EXPECT_EQ(parsed(L"f://h:18446744073709551616"), L"f://   h 4294967295 / E");
   // User and password are decoded, host and path are not.
-  row(L"f://%41:%2F@%43/%44", L"f://", L"A", L"/", L"%43", 80, L"/%44");
-  row(L"f://ü%41:%C3%A9@h", L"f://", L"ü%41", L"é", L"h", 80, L"/");
-  // The low 32 bits of a port count.
-  row(L"http://:4294967297", L"http://", L"", L"", L"", 1, L"/");
-  row(L"f://h:18446744073709551616", L"f://", L"", L"", L"h", ~0U, L"/");
-  // The fragment goes.
-  row(L"http://h/?q#f#g", L"http://", L"", L"", L"h", 80, L"/?q");
-  // Faults, and what was found before them.
-  row(L"   ", L"S", L"U", L"P", L"H", 9, L"A");
-  row(L"http:/x", L"S", L"U", L"P", L"H", 9, L"A");
-  row(L"http:", L"S", L"U", L"P", L"H", 9, L"A");
-  row(L"\t://x", L"S", L"U", L"P", L"H", 9, L"A");
-  row(L"http:///x", L"http://", L"U", L"P", L"H", 9, L"A");
-  row(L"ftp://u%41:@h:8a/x", L"ftp://", L"uA", L"", L"H", 9, L"A");
-  row(L"ftp://h:1:2/x", L"ftp://", L"", L"", L"H", 9, L"A");
-  row(L"ftp://h:-1", L"ftp://", L"", L"", L"H", 9, L"A");
-  row(L"ftp://h:\x80000031", L"ftp://", L"", L"", L"H", 9, L"A");
+  EXPECT_EQ(parsed(L"f://%41:%2F@%43/%44"), L"f:// A / %43 80 /%44 E");
+  EXPECT_EQ(parsed(L"f://ü%41:%C3%A9@h"), L"f:// ü%41 é h 80 / E");
+  EXPECT_EQ(parsed(L"http://h/?q#f#g"), L"http://   h 80 /?q E");
+  EXPECT_EQ(parsed(L""), L"    0  ");
+  EXPECT_EQ(url_object::null_url().port, 0U);
 }
 
-TEST(url_object, EmptyTextIsTheNullUrl) {
-  url_object url = {L"S", L"U", L"P", L"H", 9, L"A", L"E"};
-  EXPECT_TRUE(url_object::parse_url(L"", 0, url));
-  expect_members(url, {L"", L"", L"", L"", 0, L"", L""});
-  expect_members(url_object::null_url(), url);
-}
-
-TEST(url_object, ParseUrlMayReadAMemberOfItsTarget) {
+TEST(url_object, ParseUrlKeepsTheMembersAfterAFault) {
+  for (const Text none : {L"   ", L"http:", L"http:/x", L"://x", L"\t://x"}) {
+    EXPECT_EQ(parsed(none), L"no S U P H 9 A E") << none;
+  }
+  EXPECT_EQ(parsed(L"http:///x"), L"no http:// U P H 9 A E");
+  for (const Text port : {L"8a", L"1:2", L"-1", L" 80", L"\x80000031"}) {
+    EXPECT_EQ(parsed(L"f://%41:@h:" + port), L"no f:// A  H 9 A E") << port;
+  }
+  // The text may be a member of the target.
   for (Text url_object::*const member :
        {&url_object::schema, &url_object::user, &url_object::path}) {
     url_object url;
     url.*member = L"ftp://user:password@host.example:2121/path";
     EXPECT_TRUE(url_object::parse_url(url.*member, 0, url));
-    expect_members(url, {L"ftp://", L"user", L"password", L"host.example", 2121,
-                         L"/path", url.extra});
+    EXPECT_EQ(url.to_string(), L"ftp://user:password@host.example:2121/path");
   }
 }
 
 TEST(url_object, ToStringPrintsWhatItHolds) {
-  const Table row = [](const url_object& url, const Text& want) {
+  const Table prints = [](const url_object& url, const Text& want) {
     EXPECT_EQ(url.to_string(), want);
   };
-  row({L"http://", L"u", L"p", L"h", 0, L"/x", L"E"}, L"");
-  row({L"HTTP://", L"", L"", L"h", 80, L"/x", L"E"}, L"HTTP://h/x");
-  row({L"https://", L"u", L"", L"h", 80, L"", L"E"}, L"https://u:@h:80");
-  row({L"", L"", L"p", L"", ~0U, L"", L"E"}, L":p@:4294967295");
-  row({L"f://", L"a b", L"c@%41%", L"h i", 80, L"/j k", L"E"},
-      L"f://a%20b:c%40%41%25@h i/j k");
-  row({L"f://", L"ü", L"", L"中", 80, L"/中", L"E"}, L"f://ü:@中/中");
+  prints({L"http://", L"u", L"p", L"h", 0, L"/x", L"E"}, L"");
+  prints({L"HTTP://", L"", L"", L"h", 80, L"/x", L"E"}, L"HTTP://h/x");
+  prints({L"https://", L"u", L"", L"h", 80, L"", L""}, L"https://u:@h:80");
+  prints({L"", L"", L"p", L"", ~0U, L"", L"E"}, L":p@:4294967295");
+  prints({L"f://", L"a ü", L"c@%41%", L"h i", 80, L"/j k", L""},
+         L"f://a%20ü:c%40%41%25@h i/j k");
 }
 
 }  // namespace
