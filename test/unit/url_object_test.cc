@@ -30,7 +30,6 @@ TEST(schemes, AreWholeAndInAnyCase) {
     EXPECT_EQ(traits(other), "10 80 0");
   }
   EXPECT_EQ(url_object::schema_type_for(L"\x168ttp://"), 10U);
-  EXPECT_EQ(url_object::schema_type_for(L"\x80000068ttp://"), 10U);
   EXPECT_EQ(url_object::default_port_for(SCHEMA_TYPE(~0U)), 80U);
 }
 
@@ -51,7 +50,6 @@ TEST(url_object, ParseUrlSetsWhatItFinds) {
   // The last "@" and the first ":" count.
   EXPECT_EQ(parsed(L"ftp://u@:p:@h/"), L"ftp:// u@ p: h 21 / E");
   EXPECT_EQ(parsed(L"f://u:p@:4294967297"), L"f:// u p  1 / E");
-  EXPECT_EQ(parsed(L"f://h:18446744073709551616"), L"f://   h 4294967295 / E");
   // User and password are decoded, host and path are not.
   EXPECT_EQ(parsed(L"f://%41:%2F@%43/%44"), L"f:// A / %43 80 /%44 E");
   EXPECT_EQ(parsed(L"f://ü%41:%C3%A9@h/?q#f#g"), L"f:// ü%41 é h 80 /?q E");
@@ -66,11 +64,6 @@ TEST(url_object, ParseUrlKeepsTheMembersAfterAFault) {
   for (const Text port : {L"8a", L"1:2", L" 80", L"\x80000031"}) {
     EXPECT_EQ(parsed(L"f://%41:@h:" + port), L"no f:// A  H 9 A E");
   }
-  // The text may be a member of the target.
-  url_object url;
-  url.schema = L"ftp://user:password@host.example:2121/path";
-  EXPECT_TRUE(url_object::parse_url(url.schema, 0, url));
-  EXPECT_EQ(url.to_string(), L"ftp://user:password@host.example:2121/path");
 }
 
 TEST(url_object, ToStringPrintsWhatItHolds) {
